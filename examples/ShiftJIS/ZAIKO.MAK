@@ -1,0 +1,2 @@
+ZAIKO.BAS
+Title="ç›å…"
